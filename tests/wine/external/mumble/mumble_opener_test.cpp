@@ -1,12 +1,16 @@
 // Opens mumble:// links with the real opener on both of its roads and checks that the link
 // arrives whole: through a Windows class at the stand-in voice client, and through winebrowser
-// at the recording xdg-open that this test's command puts first on PATH.
+// at the recording xdg-open that this test's command puts first on PATH. That command also
+// names the xdg-open's log: Linux programs started by winebrowser get the Unix environment
+// Wine was started with, not what a Windows program sets.
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -21,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using win32::Narrow;
 
+// Wine's shell reads URL classes from the machine's store only.
 constexpr const char* kClass = "Software\\Classes\\mumble";
 // Percent-encoded as the launcher builds them, and one with what a command line must quote.
 const std::string kUrls[] = {"mumble://Zo%C3%AB:p%3Aw@127.0.0.1:64738/Lobby/Team%201?version=1.2.0",
@@ -55,13 +60,16 @@ class MumbleOpenerTest : public ::testing::Test {
     root_ = fs::temp_directory_path() / ("cm mumble " + std::to_string(::GetCurrentProcessId()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "data" / "applications");
-    opened_ = root_ / "opened.txt";
+    const std::optional<std::string> xdgOpenLog = unix_.Environment("CINDERMOOR_XDG_OPEN_LOG");
+    ASSERT_TRUE(xdgOpenLog) << "run through ctest, which names the recording xdg-open's log";
+    opened_ = L"Z:" + win32::Widen(*xdgOpenLog);  // Wine's drive for the Unix root
+    std::replace(opened_.begin(), opened_.end(), L'/', L'\\');
+    ::DeleteFileW(opened_.c_str());
     started_ = root_ / "started.txt";
     const std::string unixRoot = *unix_.UnixPath(Narrow(root_.wstring()));
     // The Linux side this test shows the opener: its own folders, no system ones.
     SetVariable(L"XDG_DATA_HOME", unixRoot + "/data");
     SetVariable(L"XDG_DATA_DIRS", unixRoot + "/none");
-    SetVariable(L"CINDERMOOR_XDG_OPEN_LOG", unixRoot + "/opened.txt");
     SetVariable(L"CINDERMOOR_STANDIN_LOG", Narrow(started_.wstring()));
     RemoveClass();
   }
@@ -74,14 +82,15 @@ class MumbleOpenerTest : public ::testing::Test {
   static void SetVariable(const wchar_t* name, const std::string& value) {
     ::SetEnvironmentVariableW(name, win32::Widen(value).c_str());
   }
-  void RemoveClass() { ASSERT_TRUE(registry_.DeleteRegTree(RegRoot::CurrentUser, kClass)); }
+  void RemoveClass() { ASSERT_TRUE(registry_.DeleteRegTree(RegRoot::LocalMachine, kClass)); }
   void WriteEntry() {
     std::ofstream(root_ / "data" / "applications" / "voice.desktop")
         << "[Desktop Entry]\nType=Application\nExec=mumble %u\n"
            "MimeType=x-scheme-handler/mumble;\n";
   }
 
-  fs::path root_, opened_, started_;
+  fs::path root_, started_;
+  std::wstring opened_;
   win32::RegistryWin32 registry_;
   win32::UnixDesktopWin32 unix_;
   win32::MumbleOpenerWin32 opener_{registry_, unix_};
@@ -92,7 +101,7 @@ TEST_F(MumbleOpenerTest, WinebrowserHandsTheLinkToTheDesktopsOpenerUnchanged) {
   ASSERT_TRUE(opener_.Available());
   for (const std::string& url : kUrls) {
     SCOPED_TRACE(url);
-    fs::remove(opened_);
+    ::DeleteFileW(opened_.c_str());
     const Outcome opened = opener_.Open(url);
     ASSERT_TRUE(opened.Succeeded()) << opened.Reason();
     EXPECT_EQ(WaitForLine(opened_), url + "\n");
@@ -102,8 +111,8 @@ TEST_F(MumbleOpenerTest, WinebrowserHandsTheLinkToTheDesktopsOpenerUnchanged) {
 TEST_F(MumbleOpenerTest, AWindowsClassOpensTheLinkThroughTheShell) {
   WriteEntry();  // a Linux entry as well: the Windows class goes first
   const std::string standIn = Narrow((OwnFolder() / L"roger.exe").wstring());
-  ASSERT_TRUE(registry_.SetRegString(RegRoot::CurrentUser, kClass, "URL Protocol", ""));
-  ASSERT_TRUE(registry_.SetRegString(RegRoot::CurrentUser,
+  ASSERT_TRUE(registry_.SetRegString(RegRoot::LocalMachine, kClass, "URL Protocol", ""));
+  ASSERT_TRUE(registry_.SetRegString(RegRoot::LocalMachine,
                                      std::string(kClass) + "\\shell\\open\\command", "",
                                      "\"" + standIn + "\" %1"));
   const Outcome opened = opener_.Open(kUrls[0]);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "doubles/recording_mumble_opener.h"
 #include "host/ui/forms_world.h"
 #include "launcher/form_operations.h"
 
@@ -16,6 +17,7 @@ constexpr const char* kLink = "tribes://10.0.0.1:28001/";
 
 // One start's surroundings; each table row gets a fresh one.
 struct Desk {
+  Desk() { mumble.available = false; }
   void InstallVoiceClient() { w.InstallVoiceClient("C:\\RogerWilco"); }
   void InstallGame(const std::string& folder = "C:\\Dynamix\\Tribes") {
     w.settings.Write(setting::kTribesPath, folder);
@@ -24,7 +26,7 @@ struct Desk {
   StartupOutcome Start(const std::string& link = "") {
     FormOperations windows(
         w.form, [this] { ++locatorShows; }, [this] { ++quitShows; });
-    return RunStartup({w.settings, w.programs, w.protocol, windows, w.dialogs}, link);
+    return RunStartup({w.settings, w.programs, w.protocol, windows, w.dialogs, mumble}, link);
   }
   std::vector<std::string> StartedCommands() const {
     std::vector<std::string> commands;
@@ -33,6 +35,7 @@ struct Desk {
   }
 
   fakes::FormsWorld w;
+  RecordingMumbleOpener mumble;
   int locatorShows = 0;
   int quitShows = 0;
 };
@@ -318,6 +321,118 @@ TEST_F(StartupTest, LinkForAGameThatCannotStartStartsNothing) {
     if (c.gameFolderStored) {
       EXPECT_NE(fresh.w.dialogs.messages[0].text.find("D:\\Empty\\tribes.exe"), std::string::npos);
     }
+  }
+}
+
+// With Mumble chosen and the launch box ticked, a served link hands Mumble its URL before the
+// game starts, and starts Roger Wilco in no case.
+TEST_F(StartupTest, MumbleRoads) {
+  const struct {
+    const char* name;
+    const char* mode;
+    const char* server;
+    bool mumbleFound;
+    const char* refusal;
+    std::vector<std::string> urls;
+    std::vector<std::string> commands;
+    const char* message;  // a part of the one message shown, or "" for none
+  } cases[] = {
+      {"community",
+       "1",
+       "",
+       true,
+       "",
+       {"mumble://Ann%20B@mumble.cindermoor.example:64738/1000128001?version=1.2.0"},
+       {"tribes.exe +connect 10.0.0.1:28001"},
+       ""},
+      {"own server",
+       "0",
+       "m.example:7000",
+       true,
+       "",
+       {"mumble://Ann%20B:p%3Aw@m.example:7000/Clan/Team%201?version=1.2.0"},
+       {"tribes.exe +connect 10.0.0.1:28001"},
+       ""},
+      {"bad Server box", "0", "m.example:99999", true, "", {}, {}, "Link: tribes://"},
+      {"Mumble not found",
+       "0",
+       "m.example",
+       false,
+       "",
+       {},
+       {"tribes.exe +connect 10.0.0.1:28001"},
+       ""},
+      {"open fails",
+       "1",
+       "",
+       true,
+       "No program opens mumble links.",
+       {"mumble://Ann%20B@mumble.cindermoor.example:64738/1000128001?version=1.2.0"},
+       {"tribes.exe +connect 10.0.0.1:28001"},
+       "No program opens mumble links."},
+      {"no voice server chosen", "2", "", true, "", {}, {"tribes.exe +connect 10.0.0.1:28001"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Desk fresh;
+    fresh.InstallVoiceClient();
+    fresh.InstallGame();
+    fresh.mumble.available = c.mumbleFound;
+    fresh.mumble.refusal = c.refusal;
+    for (const auto& [key, value] : {std::pair{setting::kVoiceClient, "Mumble"},
+                                     {setting::kVoiceName, "Ann B"},
+                                     {setting::kUseTWRW, c.mode},
+                                     {setting::kServer, c.server},
+                                     {setting::kChannel, "Clan/Team 1"},
+                                     {setting::kPassword, "p:w"}}) {
+      fresh.w.settings.Write(key, value);
+    }
+    const StartupOutcome outcome = fresh.Start(kLink);
+    EXPECT_EQ(outcome, c.commands.empty() ? StartupOutcome::End : StartupOutcome::ServingLink);
+    EXPECT_EQ(fresh.mumble.urls, c.urls);
+    EXPECT_EQ(fresh.StartedCommands(), c.commands);
+    EXPECT_EQ(fresh.quitShows, c.commands.empty() ? 0 : 1);
+    ASSERT_EQ(fresh.w.dialogs.messages.size(), *c.message ? 1u : 0u);
+    if (*c.message) {
+      EXPECT_NE(fresh.w.dialogs.messages[0].text.find(c.message), std::string::npos);
+    }
+  }
+}
+
+// The voice part stays in reach whenever either client is there; the note tells when the
+// chosen one is missing but the other is found.
+TEST_F(StartupTest, VoiceClientChoiceAndNote) {
+  const struct {
+    const char* stored;
+    bool rogerWilco;
+    bool mumble;
+    bool compact;
+    VoiceClient chosen;
+    const char* note;
+  } cases[] = {
+      {"", true, false, false, VoiceClient::RogerWilco, ""},
+      {"Mumble", false, true, false, VoiceClient::Mumble, ""},
+      {"RogerWilco", false, true, false, VoiceClient::RogerWilco, "Roger Wilco is not installed."},
+      {"Mumble", true, false, false, VoiceClient::Mumble, "Mumble is not installed."},
+      {"mumble", false, false, true, VoiceClient::RogerWilco, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + (c.rogerWilco ? " rw" : "") + (c.mumble ? " m" : ""));
+    Desk fresh;
+    if (c.rogerWilco) fresh.InstallVoiceClient();
+    fresh.mumble.available = c.mumble;
+    fresh.InstallGame();
+    fresh.w.settings.Write(setting::kVoiceClient, c.stored);
+    fresh.w.settings.Write(setting::kVoiceName, " Ann ");
+    fresh.w.settings.Write(setting::kRogerWilcoLaunch, "1");
+    fresh.w.store.refusesWrites = true;
+    fresh.Start();
+    EXPECT_EQ(fresh.w.form.IsCompact(), c.compact);
+    EXPECT_EQ(fresh.w.form.LaunchBox(), c.compact ? 0 : 1);
+    EXPECT_EQ(fresh.w.form.ChosenVoiceClient(), c.chosen);
+    EXPECT_EQ(fresh.w.view.checked_[MainControl::MumbleOption], c.chosen == VoiceClient::Mumble);
+    EXPECT_EQ(fresh.w.view.texts[MainControl::VoiceNameBox], " Ann ");
+    EXPECT_EQ(fresh.w.view.texts[MainControl::VoiceClientNote], c.note);
   }
 }
 

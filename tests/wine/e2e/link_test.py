@@ -1,5 +1,6 @@
 """Game links as the shell hands them to the launcher: what is started, and how it ends."""
 
+import os
 import time
 
 import wine_driver as wd
@@ -50,6 +51,27 @@ class LinkTest(LauncherTest):
         wd.key("Return")  # no window given: the quit window has the focus since it showed
         launcher.wait_exit("the program to end after Enter")
         self.assertEqual(self.log_lines(3)[2], VOICE_SHUTDOWN)
+
+    def test_mumble_gets_its_link_the_game_starts_and_quit_leaves_the_voice_alone(self):
+        xdg_log = wd.host_path(self.log_win) + ".xdg-open"
+        stand_in = os.path.join(os.path.dirname(__file__), "..", "..", "..", "tools", "stand_in")
+        env = dict(os.environ, XDG_DATA_DIRS=wd.mumble_applications(),
+                   CINDERMOOR_XDG_OPEN_LOG=xdg_log,
+                   PATH=os.path.abspath(stand_in) + os.pathsep + os.environ["PATH"])
+        self.prepare(settings={"TribesPath": wd.GAME_WIN, "VoiceClient": "Mumble",
+                               "VoiceName": "Zoë@home", "UseTWRW": "0",
+                               "Server": "voice.example:7000", "Channel": "Clan/Team #1",
+                               "Password": "a:b"})
+        launcher = self.start(LINK, env=env)
+        x, y = self.quit_window(launcher)
+        self.assertEqual(self.log_lines(1), [GAME_CONNECT])
+        url = wd.wait_for(lambda: os.path.exists(xdg_log) and open(xdg_log).read(),
+                          "the link handed to xdg-open")
+        self.assertEqual(url, "mumble://Zo%C3%AB%40home:a%3Ab@voice.example:7000/"
+                              "Clan/Team%20%231?version=1.2.0\n")
+        wd.click(x + QUIT_LABEL[0], y + QUIT_LABEL[1])
+        launcher.wait_exit("the program to end after the quit click")
+        self.assert_log_stays([GAME_CONNECT])
 
     def test_own_server_without_launch_starts_only_the_game(self):
         launcher, (x, y) = self.serve(

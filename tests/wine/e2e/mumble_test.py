@@ -1,0 +1,61 @@
+"""Debian's Mumble and Mumble server, with a link opened the way the launcher opens it under
+Wine without a Windows mumble class: winebrowser hands it to the Linux desktop's opener, and
+the player arrives in the channel the link names."""
+
+import os
+import subprocess
+import urllib.parse
+
+import wine_driver as wd
+from mumble_world import MumbleClient, MumbleServer, World
+
+# Blanks, ":" and "@" in the parts: the link carries them percent-encoded.
+CHANNELS = ["Lobby", "Lobby/Team 1"]
+PASSWORD = "se:cret@1"
+PLAYER = "player1"
+
+
+def mumble_url(name, password, port, channel_path):
+    def part(text):
+        return urllib.parse.quote(text, safe="")
+    path = "/".join(part(segment) for segment in channel_path.split("/"))
+    return f"mumble://{part(name)}:{part(password)}@127.0.0.1:{port}/{path}?version=1.2.0"
+
+
+class MumbleTest(wd.LauncherTest):
+
+    def setUp(self):
+        super().setUp()
+        world = World()
+        self.addCleanup(world.remove)
+        self.server = MumbleServer(world, CHANNELS, PASSWORD)
+        self.addCleanup(self.server.stop)
+        self.client = MumbleClient(world)
+        self.addCleanup(self.client.stop)
+
+    def test_winebrowser_brings_the_player_into_the_links_channel(self):
+        url = mumble_url(PLAYER, PASSWORD, self.server.port, CHANNELS[1])
+        # Started as the launcher starts it; winebrowser ends once it has handed the link on.
+        winebrowser = subprocess.Popen(["wine", "winebrowser", url], env=self.client.env(),
+                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: winebrowser.poll() is None and winebrowser.kill())
+        # Fails unless the name, the server's password and the sub-channel all arrived.
+        self.server.wait_moved(PLAYER, "Team 1", self.client.answer_questions)
+
+    def test_a_served_link_brings_the_named_player_into_the_own_servers_channel(self):
+        self.prepare(settings={"TribesPath": wd.GAME_WIN, "VoiceClient": "Mumble",
+                               "VoiceName": PLAYER, "UseTWRW": "0",
+                               "Server": f"127.0.0.1:{self.server.port}",
+                               "Channel": CHANNELS[1], "Password": PASSWORD})
+        # The system's applications, where Debian's mumble.desktop is.
+        data_dirs = os.environ.get("XDG_DATA_DIRS") or "/usr/local/share:/usr/share"
+        self.start("tribes://10.0.0.1:28001/", env=self.client.env(
+            dict(os.environ, XDG_DATA_DIRS=data_dirs)))
+        self.assertEqual(self.log_lines(1),
+                         [("tribes.exe", wd.GAME_WIN, "1", "+connect 10.0.0.1:28001")])
+        self.server.wait_moved(PLAYER, "Team 1", self.client.answer_questions)
+
+
+if __name__ == "__main__":
+    wd.main()

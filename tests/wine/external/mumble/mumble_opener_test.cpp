@@ -1,0 +1,137 @@
+// Opens mumble:// links with the real opener on both of its roads and checks that the link
+// arrives whole: through a Windows class at the stand-in voice client, and through winebrowser
+// at the recording xdg-open that this test's command puts first on PATH. That command also
+// names the xdg-open's log: Linux programs started by winebrowser get the Unix environment
+// Wine was started with, not what a Windows program sets.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "external/win32/mumble_opener_win32.h"
+#include "state/win32/registry_win32.h"
+#include "state/win32/unix_desktop_win32.h"
+#include "win32/text.h"
+
+namespace cindermoor {
+namespace {
+
+namespace fs = std::filesystem;
+using win32::Narrow;
+
+// Wine's shell reads URL classes from the machine's store only.
+constexpr const char* kClass = "Software\\Classes\\mumble";
+// Percent-encoded as the launcher builds them, and one with what a command line must quote.
+const std::string kUrls[] = {"mumble://Zo%C3%AB:p%3Aw@127.0.0.1:64738/Lobby/Team%201?version=1.2.0",
+                             "mumble://h/a b\"c\\\\d\\?version=1.2.0"};
+
+fs::path OwnFolder() {
+  std::wstring path(32768, L'\0');
+  path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+  return fs::path(path).parent_path();
+}
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Programs started under Wine are sometimes slow: wait up to 20 s for a whole line.
+std::string WaitForLine(const fs::path& path) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  std::string text;
+  while (!(text = ReadWhole(path)).ends_with('\n') && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return text;
+}
+
+class MumbleOpenerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("cm mumble " + std::to_string(::GetCurrentProcessId()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "data" / "applications");
+    const std::optional<std::string> xdgOpenLog = unix_.Environment("CINDERMOOR_XDG_OPEN_LOG");
+    ASSERT_TRUE(xdgOpenLog) << "run through ctest, which names the recording xdg-open's log";
+    opened_ = L"Z:" + win32::Widen(*xdgOpenLog);  // Wine's drive for the Unix root
+    std::replace(opened_.begin(), opened_.end(), L'/', L'\\');
+    ::DeleteFileW(opened_.c_str());
+    started_ = root_ / "started.txt";
+    const std::string unixRoot = *unix_.UnixPath(Narrow(root_.wstring()));
+    // The Linux side this test shows the opener: its own folders, no system ones.
+    SetVariable(L"XDG_DATA_HOME", unixRoot + "/data");
+    SetVariable(L"XDG_DATA_DIRS", unixRoot + "/none");
+    SetVariable(L"CINDERMOOR_STANDIN_LOG", Narrow(started_.wstring()));
+    RemoveClass();
+  }
+  void TearDown() override {
+    RemoveClass();
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  static void SetVariable(const wchar_t* name, const std::string& value) {
+    ::SetEnvironmentVariableW(name, win32::Widen(value).c_str());
+  }
+  void RemoveClass() {
+    ASSERT_TRUE(registry_.DeleteRegTree(RegRoot::LocalMachine, kClass).Succeeded());
+  }
+  void WriteEntry() {
+    std::ofstream(root_ / "data" / "applications" / "voice.desktop")
+        << "[Desktop Entry]\nType=Application\nExec=mumble %u\n"
+           "MimeType=x-scheme-handler/mumble;\n";
+  }
+
+  fs::path root_, started_;
+  std::wstring opened_;
+  win32::RegistryWin32 registry_;
+  win32::UnixDesktopWin32 unix_;
+  win32::MumbleOpenerWin32 opener_{registry_, unix_};
+};
+
+TEST_F(MumbleOpenerTest, WinebrowserHandsTheLinkToTheDesktopsOpenerUnchanged) {
+  WriteEntry();
+  ASSERT_TRUE(opener_.Available());
+  for (const std::string& url : kUrls) {
+    SCOPED_TRACE(url);
+    ::DeleteFileW(opened_.c_str());
+    const Outcome opened = opener_.Open(url);
+    ASSERT_TRUE(opened.Succeeded()) << opened.Reason();
+    EXPECT_EQ(WaitForLine(opened_), url + "\n");
+  }
+}
+
+TEST_F(MumbleOpenerTest, AWindowsClassOpensTheLinkThroughTheShell) {
+  WriteEntry();  // a Linux entry as well: the Windows class goes first
+  const std::string standIn = Narrow((OwnFolder() / L"roger.exe").wstring());
+  ASSERT_TRUE(
+      registry_.SetRegString(RegRoot::LocalMachine, kClass, "URL Protocol", "").Succeeded());
+  ASSERT_TRUE(registry_
+                  .SetRegString(RegRoot::LocalMachine,
+                                std::string(kClass) + "\\shell\\open\\command", "",
+                                "\"" + standIn + "\" %1")
+                  .Succeeded());
+  const Outcome opened = opener_.Open(kUrls[0]);
+  ASSERT_TRUE(opened.Succeeded()) << opened.Reason();
+  const std::string line = WaitForLine(started_);
+  EXPECT_EQ(line.substr(line.rfind('\t') + 1), kUrls[0] + "\n");
+  EXPECT_FALSE(fs::exists(opened_));
+}
+
+TEST_F(MumbleOpenerTest, WithoutAHandlerNothingIsStartedAndTheFailureSaysWhy) {
+  EXPECT_FALSE(opener_.Available());
+  const Outcome opened = opener_.Open(kUrls[0]);
+  EXPECT_NE(opened.Reason().find("Install Mumble"), std::string::npos) << opened.Reason();
+}
+
+}  // namespace
+}  // namespace cindermoor

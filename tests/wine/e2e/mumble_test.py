@@ -1,25 +1,16 @@
-"""Debian's Mumble and Mumble server, with a link opened the way the launcher opens it under
-Wine without a Windows mumble class: winebrowser hands it to the Linux desktop's opener, and
-the player arrives in the channel the link names."""
+"""Debian's Mumble and Mumble server, with a link served by the launcher under Wine without a
+Windows mumble class: winebrowser hands the Mumble link to the Linux desktop's opener, and the
+named player arrives in the channel the own-server settings name."""
 
 import os
-import subprocess
-import urllib.parse
 
 import wine_driver as wd
 from mumble_world import MumbleClient, MumbleServer, World
 
-# Blanks, ":" and "@" in the parts: the link carries them percent-encoded.
+# A blank in the channel, ":" and "@" in the password: the link carries them percent-encoded.
 CHANNELS = ["Lobby", "Lobby/Team 1"]
 PASSWORD = "se:cret@1"
 PLAYER = "player1"
-
-
-def mumble_url(name, password, port, channel_path):
-    def part(text):
-        return urllib.parse.quote(text, safe="")
-    path = "/".join(part(segment) for segment in channel_path.split("/"))
-    return f"mumble://{part(name)}:{part(password)}@127.0.0.1:{port}/{path}?version=1.2.0"
 
 
 class MumbleTest(wd.LauncherTest):
@@ -32,16 +23,6 @@ class MumbleTest(wd.LauncherTest):
         self.addCleanup(self.server.stop)
         self.client = MumbleClient(world)
         self.addCleanup(self.client.stop)
-
-    def test_winebrowser_brings_the_player_into_the_links_channel(self):
-        url = mumble_url(PLAYER, PASSWORD, self.server.port, CHANNELS[1])
-        # Started as the launcher starts it; winebrowser ends once it has handed the link on.
-        winebrowser = subprocess.Popen(["wine", "winebrowser", url], env=self.client.env(),
-                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
-        self.addCleanup(lambda: winebrowser.poll() is None and winebrowser.kill())
-        # Fails unless the name, the server's password and the sub-channel all arrived.
-        self.server.wait_moved(PLAYER, "Team 1", self.client.answer_questions)
 
     def test_a_served_link_brings_the_named_player_into_the_own_servers_channel(self):
         self.prepare(settings={"TribesPath": wd.GAME_WIN, "VoiceClient": "Mumble",

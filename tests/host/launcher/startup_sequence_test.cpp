@@ -333,6 +333,7 @@ TEST_F(StartupTest, MumbleRoads) {
     const char* server;
     bool mumbleFound;
     const char* refusal;
+    const char* uncarried;
     std::vector<std::string> urls;
     std::vector<std::string> commands;
     const char* message;  // a part of the one message shown, or "" for none
@@ -342,6 +343,7 @@ TEST_F(StartupTest, MumbleRoads) {
        "",
        true,
        "",
+       "",
        {"mumble://Ann%20B@mumble.cindermoor.example:64738/1000128001?version=1.2.0"},
        {"tribes.exe +connect 10.0.0.1:28001"},
        ""},
@@ -350,14 +352,17 @@ TEST_F(StartupTest, MumbleRoads) {
        "m.example:7000",
        true,
        "",
+       "",
        {"mumble://Ann%20B:p%3Aw@m.example:7000/Clan/Team%201?version=1.2.0"},
        {"tribes.exe +connect 10.0.0.1:28001"},
        ""},
-      {"bad Server box", "0", "m.example:99999", true, "", {}, {}, "Link: tribes://"},
+      {"bad Server box", "0", "m.example:99999", true, "", "", {}, {}, "Link: tribes://"},
+      {"URL too long to hand over", "1", "", true, "", "too long", {}, {}, "too long"},
       {"Mumble not found",
        "0",
        "m.example",
        false,
+       "",
        "",
        {},
        {"tribes.exe +connect 10.0.0.1:28001"},
@@ -367,10 +372,19 @@ TEST_F(StartupTest, MumbleRoads) {
        "",
        true,
        "No program opens mumble links.",
+       "",
        {"mumble://Ann%20B@mumble.cindermoor.example:64738/1000128001?version=1.2.0"},
        {"tribes.exe +connect 10.0.0.1:28001"},
        "No program opens mumble links."},
-      {"no voice server chosen", "2", "", true, "", {}, {"tribes.exe +connect 10.0.0.1:28001"}, ""},
+      {"no voice server chosen",
+       "2",
+       "",
+       true,
+       "",
+       "",
+       {},
+       {"tribes.exe +connect 10.0.0.1:28001"},
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -379,6 +393,7 @@ TEST_F(StartupTest, MumbleRoads) {
     fresh.InstallGame();
     fresh.mumble.available = c.mumbleFound;
     fresh.mumble.refusal = c.refusal;
+    fresh.mumble.uncarried = c.uncarried;
     for (const auto& [key, value] : {std::pair{setting::kVoiceClient, "Mumble"},
                                      {setting::kVoiceName, "Ann B"},
                                      {setting::kUseTWRW, c.mode},

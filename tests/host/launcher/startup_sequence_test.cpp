@@ -333,16 +333,15 @@ TEST_F(StartupTest, MumbleRoads) {
     const char* server;
     bool mumbleFound;
     const char* refusal;
-    const char* uncarried;
     std::vector<std::string> urls;
     std::vector<std::string> commands;
     const char* message;  // a part of the one message shown, or "" for none
+    const char* uncarried = "";
   } cases[] = {
       {"community",
        "1",
        "",
        true,
-       "",
        "",
        {"mumble://Ann%20B@mumble.cindermoor.example:64738/1000128001?version=1.2.0"},
        {"tribes.exe +connect 10.0.0.1:28001"},
@@ -352,17 +351,15 @@ TEST_F(StartupTest, MumbleRoads) {
        "m.example:7000",
        true,
        "",
-       "",
        {"mumble://Ann%20B:p%3Aw@m.example:7000/Clan/Team%201?version=1.2.0"},
        {"tribes.exe +connect 10.0.0.1:28001"},
        ""},
-      {"bad Server box", "0", "m.example:99999", true, "", "", {}, {}, "Link: tribes://"},
-      {"URL too long to hand over", "1", "", true, "", "too long", {}, {}, "too long"},
+      {"bad Server box", "0", "m.example:99999", true, "", {}, {}, "Link: tribes://"},
+      {"URL too long to hand over", "1", "", true, "", {}, {}, "too long", "too long"},
       {"Mumble not found",
        "0",
        "m.example",
        false,
-       "",
        "",
        {},
        {"tribes.exe +connect 10.0.0.1:28001"},
@@ -372,19 +369,10 @@ TEST_F(StartupTest, MumbleRoads) {
        "",
        true,
        "No program opens mumble links.",
-       "",
        {"mumble://Ann%20B@mumble.cindermoor.example:64738/1000128001?version=1.2.0"},
        {"tribes.exe +connect 10.0.0.1:28001"},
        "No program opens mumble links."},
-      {"no voice server chosen",
-       "2",
-       "",
-       true,
-       "",
-       "",
-       {},
-       {"tribes.exe +connect 10.0.0.1:28001"},
-       ""},
+      {"no voice server chosen", "2", "", true, "", {}, {"tribes.exe +connect 10.0.0.1:28001"}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

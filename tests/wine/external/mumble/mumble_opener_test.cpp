@@ -1,8 +1,8 @@
 // Opens mumble:// links with the real opener on both of its roads and checks that the link
-// arrives whole: through a Windows class at the stand-in voice client, and through winebrowser
+// arrives whole: through a Windows class at the stand-in voice client, and on the Linux side
 // at the recording xdg-open that this test's command puts first on PATH. That command also
-// names the xdg-open's log: Linux programs started by winebrowser get the Unix environment
-// Wine was started with, not what a Windows program sets.
+// names the xdg-open's log: Wine hands Linux programs the PATH it was started with, not the
+// Windows one.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "external/win32/mumble_opener_win32.h"
 #include "state/win32/registry_win32.h"
@@ -27,9 +28,15 @@ using win32::Narrow;
 
 // Wine's shell reads URL classes from the machine's store only.
 constexpr const char* kClass = "Software\\Classes\\mumble";
-// Percent-encoded as the launcher builds them, and one with what a command line must quote.
+// Percent-encoded as the launcher builds them, one with what a command line must quote, and
+// ones that winebrowser would rebuild (an IPv6 host with a port, "." and ".." channels).
 const std::string kUrls[] = {"mumble://Zo%C3%AB:p%3Aw@127.0.0.1:64738/Lobby/Team%201?version=1.2.0",
-                             "mumble://h/a b\"c\\\\d\\?version=1.2.0"};
+                             "mumble://h/a b\"c\\\\d\\?version=1.2.0",
+                             "mumble://me:pw@[2001:db8::1]:64738/Clan?version=1.2.0",
+                             "mumble://me@h/Clan/./../Lobby?version=1.2.0"};
+// Windows carries a command line of 32,766 characters: the Linux road's program and the
+// opener's name take fewer than 66 of them.
+const std::string kLongestUrl = "mumble://h/" + std::string(32700 - 11, 'x');
 
 fs::path OwnFolder() {
   std::wstring path(32768, L'\0');
@@ -85,6 +92,14 @@ class MumbleOpenerTest : public ::testing::Test {
   void RemoveClass() {
     ASSERT_TRUE(registry_.DeleteRegTree(RegRoot::LocalMachine, kClass).Succeeded());
   }
+  void RegisterClass(const std::string& command) {
+    ASSERT_TRUE(
+        registry_.SetRegString(RegRoot::LocalMachine, kClass, "URL Protocol", "").Succeeded());
+    ASSERT_TRUE(registry_
+                    .SetRegString(RegRoot::LocalMachine,
+                                  std::string(kClass) + "\\shell\\open\\command", "", command)
+                    .Succeeded());
+  }
   void WriteEntry() {
     std::ofstream(root_ / "data" / "applications" / "voice.desktop")
         << "[Desktop Entry]\nType=Application\nExec=mumble %u\n"
@@ -98,12 +113,15 @@ class MumbleOpenerTest : public ::testing::Test {
   win32::MumbleOpenerWin32 opener_{registry_, unix_};
 };
 
-TEST_F(MumbleOpenerTest, WinebrowserHandsTheLinkToTheDesktopsOpenerUnchanged) {
+TEST_F(MumbleOpenerTest, TheDesktopsOpenerGetsTheLinkUnchanged) {
   WriteEntry();
   ASSERT_TRUE(opener_.Available());
-  for (const std::string& url : kUrls) {
-    SCOPED_TRACE(url);
+  std::vector<std::string> urls(std::begin(kUrls), std::end(kUrls));
+  urls.push_back(kLongestUrl);
+  for (const std::string& url : urls) {
+    SCOPED_TRACE(url.substr(0, 80));
     ::DeleteFileW(opened_.c_str());
+    ASSERT_TRUE(opener_.CheckCarries(url).Succeeded()) << opener_.CheckCarries(url).Reason();
     const Outcome opened = opener_.Open(url);
     ASSERT_TRUE(opened.Succeeded()) << opened.Reason();
     EXPECT_EQ(WaitForLine(opened_), url + "\n");
@@ -112,14 +130,7 @@ TEST_F(MumbleOpenerTest, WinebrowserHandsTheLinkToTheDesktopsOpenerUnchanged) {
 
 TEST_F(MumbleOpenerTest, AWindowsClassOpensTheLinkThroughTheShell) {
   WriteEntry();  // a Linux entry as well: the Windows class goes first
-  const std::string standIn = Narrow((OwnFolder() / L"roger.exe").wstring());
-  ASSERT_TRUE(
-      registry_.SetRegString(RegRoot::LocalMachine, kClass, "URL Protocol", "").Succeeded());
-  ASSERT_TRUE(registry_
-                  .SetRegString(RegRoot::LocalMachine,
-                                std::string(kClass) + "\\shell\\open\\command", "",
-                                "\"" + standIn + "\" %1")
-                  .Succeeded());
+  RegisterClass("\"" + Narrow((OwnFolder() / L"roger.exe").wstring()) + "\" %1");
   const Outcome opened = opener_.Open(kUrls[0]);
   ASSERT_TRUE(opened.Succeeded()) << opened.Reason();
   const std::string line = WaitForLine(started_);
@@ -131,6 +142,17 @@ TEST_F(MumbleOpenerTest, WithoutAHandlerNothingIsStartedAndTheFailureSaysWhy) {
   EXPECT_FALSE(opener_.Available());
   const Outcome opened = opener_.Open(kUrls[0]);
   EXPECT_NE(opened.Reason().find("Install Mumble"), std::string::npos) << opened.Reason();
+}
+
+// A class whose program is gone fails in the shell: the message shows the link without its
+// password. A link too long for a command line is refused.
+TEST_F(MumbleOpenerTest, FailuresShowNoPasswordAndRefuseALinkTooLong) {
+  WriteEntry();
+  const std::string tooLong = kLongestUrl + std::string(66, 'x');
+  EXPECT_NE(opener_.CheckCarries(tooLong).Reason().find("too long"), std::string::npos);
+  RegisterClass("\"C:\\gone\\mumble.exe\" %1");
+  const std::string reason = opener_.Open(kUrls[0]).Reason();
+  EXPECT_NE(reason.find("Zo%C3%AB:****@127.0.0.1"), std::string::npos) << reason;
 }
 
 }  // namespace

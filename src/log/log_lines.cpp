@@ -1,0 +1,118 @@
+// Masking works on the finished event text, not on the places that write it: a new event
+// that carries a link, a command line or a URL is masked without anyone remembering to.
+// Each password is masked twice over, by its known value and by where it stands; masking
+// too much is harmless, showing a password is not.
+#include "log/log_lines.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace cindermoor {
+namespace {
+
+constexpr std::string_view kGamePassword = "+password ";
+constexpr std::string_view kVoiceJoin = "/join1 ";
+constexpr std::string_view kUrlScheme = "://";
+constexpr std::string_view kLinkScheme = "tribes://";
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+void MaskValue(std::string& text, std::string_view secret) {
+  for (std::size_t at = text.find(secret); at != std::string::npos;
+       at = text.find(secret, at + kMasked.size())) {
+    text.replace(at, secret.size(), kMasked);
+  }
+}
+
+// A link's "p=" and "pr=" values run to its end, and a link stands last in any event that
+// carries one, so all after the first tag past "tribes://" goes, in any letter case and in
+// refused links too; with no "tribes://" at all, all after the first tag anywhere. Starting
+// at the scheme keeps a refusal's own words about "p=" readable.
+void MaskLinkPasswords(std::string& text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
+  const std::size_t scheme = lower.find(kLinkScheme);
+  for (std::size_t at = scheme == std::string::npos ? 0 : scheme; at + 1 < lower.size(); ++at) {
+    if (lower[at] != 'p') continue;
+    const std::size_t equals = lower[at + 1] == 'r' ? at + 2 : at + 1;
+    if (equals < lower.size() && lower[equals] == '=') {
+      text.replace(equals + 1, std::string::npos, kMasked);
+      return;
+    }
+  }
+}
+
+// The game's "+password <value>": the value is one word, as links with blanks are refused.
+void MaskGamePasswords(std::string& text) {
+  for (std::size_t at = text.find(kGamePassword); at != std::string::npos;
+       at = text.find(kGamePassword, at + 1)) {
+    const std::size_t value = at + kGamePassword.size();
+    const std::size_t end = std::min(text.find(' ', value), text.size());
+    text.replace(value, end - value, kMasked);
+  }
+}
+
+// Roger Wilco's "/join1 <server>/<channel> <password>": the password comes from the settings
+// and may hold blanks, so everything after the server and channel goes.
+void MaskVoicePassword(std::string& text) {
+  const std::size_t join = text.find(kVoiceJoin);
+  if (join == std::string::npos) return;
+  const std::size_t blank = text.find(' ', join + kVoiceJoin.size());
+  if (blank != std::string::npos) text.replace(blank + 1, std::string::npos, kMasked);
+}
+
+// "scheme://name:password@host": the part between the first ":" and the last "@" before the
+// path. Mumble's URL percent-encodes both, so neither holds a raw ":", "@" or "/".
+void MaskUrlPasswords(std::string& text) {
+  for (std::size_t at = text.find(kUrlScheme); at != std::string::npos;
+       at = text.find(kUrlScheme, at + 1)) {
+    const std::size_t start = at + kUrlScheme.size();
+    const std::size_t end = std::min(text.find_first_of("/?# ", start), text.size());
+    const std::size_t user = text.rfind('@', end);
+    if (user == std::string::npos || user < start) continue;
+    const std::size_t colon = text.find(':', start);
+    if (colon < user) text.replace(colon + 1, user - colon - 1, kMasked);
+  }
+}
+
+}  // namespace
+
+std::string LogLine(const LocalTime& time, unsigned long processId, std::string_view event) {
+  char stamp[48];
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d.%03d [%lu] ", time.year,
+                time.month, time.day, time.hour, time.minute, time.second, time.millisecond,
+                processId);
+  std::string line = stamp;
+  for (std::size_t at = 0; at < event.size(); ++at) {
+    const char c = event[at];
+    const bool lineBreak = c == '\r' || c == '\n';
+    if (!lineBreak) {
+      line += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    } else if (at + 1 == event.size() || (event[at + 1] != '\r' && event[at + 1] != '\n')) {
+      line += " | ";
+    }
+  }
+  return line + "\r\n";
+}
+
+std::string Redacted(std::string_view event, const std::vector<std::string>& secrets) {
+  std::string text(event);
+  // Longest first, so a secret that holds a shorter one is masked whole.
+  std::vector<std::string> longestFirst = secrets;
+  std::sort(longestFirst.begin(), longestFirst.end(),
+            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  for (const std::string& secret : longestFirst) {
+    if (!secret.empty()) MaskValue(text, secret);
+  }
+  MaskUrlPasswords(text);
+  MaskGamePasswords(text);
+  MaskVoicePassword(text);
+  MaskLinkPasswords(text);
+  return text;
+}
+
+bool MustRotate(std::uint64_t currentSize, std::uint64_t adding) {
+  return currentSize > 0 && currentSize + adding > kLogSizeLimit;
+}
+
+}  // namespace cindermoor

@@ -1,5 +1,6 @@
 // Masking works on the finished event text, not on the places that write it: a new event
-// that carries a link, a command line or a URL is masked without anyone remembering to.
+// that carries a link, a command line or a URL is masked without anyone remembering to. What
+// the voice clients start is masked by each client's own masking, which the log is given.
 // Each password is masked by where it stands and, when it is long enough to turn up by
 // accident rarely, also by its known value wherever it stands: a one-character password
 // masked everywhere would mask that character in every server address and version number.
@@ -9,14 +10,12 @@
 #include <cstdio>
 
 #include "common/ascii_text.h"
+#include "link/command_lines.h"
 #include "link/game_link.h"
 
 namespace cindermoor {
 namespace {
 
-constexpr std::string_view kGamePassword = "+password ";
-constexpr std::string_view kVoiceJoin = "/join1 ";
-constexpr std::string_view kUrlScheme = "://";
 constexpr std::string_view kLinkScheme = "tribes://";
 constexpr std::size_t kShortestMaskedEverywhere = 4;  // characters
 
@@ -43,39 +42,6 @@ void MaskLinkPasswords(std::string& text) {
   text.replace(from, std::string::npos, LinkForMessages(std::string_view(text).substr(from)));
 }
 
-// The game's "+password <value>": the value is one word, as links with blanks are refused.
-void MaskGamePasswords(std::string& text) {
-  for (std::size_t at = text.find(kGamePassword); at != std::string::npos;
-       at = text.find(kGamePassword, at + 1)) {
-    const std::size_t value = at + kGamePassword.size();
-    const std::size_t end = std::min(text.find(' ', value), text.size());
-    text.replace(value, end - value, kMasked);
-  }
-}
-
-// Roger Wilco's "/join1 <server>/<channel> <password>": the password comes from the settings
-// and may hold blanks, so everything after the server and channel goes.
-void MaskVoicePassword(std::string& text) {
-  const std::size_t join = text.find(kVoiceJoin);
-  if (join == std::string::npos) return;
-  const std::size_t blank = text.find(' ', join + kVoiceJoin.size());
-  if (blank != std::string::npos) text.replace(blank + 1, std::string::npos, kMasked);
-}
-
-// "scheme://name:password@host": the part between the first ":" and the last "@" before the
-// path. Mumble's URL percent-encodes both, so neither holds a raw ":", "@" or "/".
-void MaskUrlPasswords(std::string& text) {
-  for (std::size_t at = text.find(kUrlScheme); at != std::string::npos;
-       at = text.find(kUrlScheme, at + 1)) {
-    const std::size_t start = at + kUrlScheme.size();
-    const std::size_t end = std::min(text.find_first_of("/?# ", start), text.size());
-    const std::size_t user = text.rfind('@', end);
-    if (user == std::string::npos || user < start) continue;
-    const std::size_t colon = text.find(':', start);
-    if (colon < user) text.replace(colon + 1, user - colon - 1, kMasked);
-  }
-}
-
 }  // namespace
 
 std::string LogLine(const LocalTime& time, unsigned long processId, std::string_view event) {
@@ -96,7 +62,8 @@ std::string LogLine(const LocalTime& time, unsigned long processId, std::string_
   return line + "\r\n";
 }
 
-std::string Redacted(std::string_view event, const std::vector<std::string>& secrets) {
+std::string Redacted(std::string_view event, const std::vector<std::string>& secrets,
+                     const std::vector<TextMasking>& maskings) {
   std::string text(event);
   // Longest first, so a secret that holds a shorter one is masked whole.
   std::vector<std::string> longestFirst = secrets;
@@ -105,9 +72,8 @@ std::string Redacted(std::string_view event, const std::vector<std::string>& sec
   for (const std::string& secret : longestFirst) {
     if (CharacterCount(secret) >= kShortestMaskedEverywhere) MaskValue(text, secret);
   }
-  MaskUrlPasswords(text);
-  MaskGamePasswords(text);
-  MaskVoicePassword(text);
+  for (TextMasking masking : maskings) text = masking(text);
+  text = WithGamePasswordsMasked(text);
   MaskLinkPasswords(text);
   return text;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "doubles/memory_log_file.h"
+#include "link/game_link.h"
 #include "log/log_lines.h"
 
 namespace cindermoor {
@@ -29,11 +30,6 @@ TEST(LogLinesTest, PasswordsAreMaskedByValueAndWhereTheyStand) {
       {"tribes.exe +connect h:1 +password abc&pr=def +password def +record",
        {},
        "tribes.exe +connect h:1 +password **** +password **** +record"},
-      {"roger.exe /join1 rw.example/My Clan pass word", {}, "roger.exe /join1 rw.example/My ****"},
-      {"URL opened: mumble://Ann:p%3Aw@m.example:7000/Clan?version=1.2.0",
-       {},
-       "URL opened: mumble://Ann:****@m.example:7000/Clan?version=1.2.0"},
-      {"URL opened: mumble://Ann@m.example/Clan", {}, "URL opened: mumble://Ann@m.example/Clan"},
       {"Server box hunter2 and hunter22", {"hunter2", "hunter22"}, "Server box **** and ****"},
       {"Game folder: C:\\Games\\Tribes", {"", "zz"}, "Game folder: C:\\Games\\Tribes"},
   };
@@ -50,9 +46,9 @@ TEST(LogLinesTest, AShortPasswordIsMaskedOnlyWhereAPasswordStands) {
                                   "Link accepted: server 10.0.0.2:28001",
                                   "Voice name: Ren\xc3\xa9"
                                   "e"};
-  const std::string placed[] = {
-      "tribes.exe +connect host +password @", "launcher.exe tribes://host/p=@",
-      "roger.exe /join1 rw.example/Clan @", "mumble://Ann:@@m.example/Clan"};
+  // The voice clients' places: tests/host/voice/voice_clients_test.cpp.
+  const std::string placed[] = {"tribes.exe +connect host +password @",
+                                "launcher.exe tribes://host/p=@"};
   const struct {
     std::string password;
     bool everywhere;

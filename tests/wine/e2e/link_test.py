@@ -16,6 +16,14 @@ QUIT_LABEL = (300, 184)  # inside "Click here to quit.": the label is (0, 176), 
 GRACE = 1.5
 
 
+def recorded(path):
+    """What the recording xdg-open wrote so far; "" before it ran."""
+    if not os.path.exists(path):
+        return ""
+    with open(path, encoding="utf-8") as file:
+        return file.read()
+
+
 class LinkTest(LauncherTest):
 
     def quit_window(self, launcher):
@@ -56,26 +64,36 @@ class LinkTest(LauncherTest):
         launcher.wait_exit("the program to end after Enter")
         self.assertEqual(self.log_lines(3)[2], VOICE_SHUTDOWN)
 
-    def test_mumble_gets_its_link_the_game_starts_and_quit_leaves_the_voice_alone(self):
+    def serve_url_client(self, scheme, settings):
+        """Serves LINK with a voice client that joins by SCHEME:// links, found through its
+        desktop entry; returns the URL the Linux desktop's opener got. The quit click then
+        ends the launcher and starts nothing."""
         xdg_log = wd.host_path(self.log_win) + ".xdg-open"
-        stand_in = os.path.join(os.path.dirname(__file__), "..", "..", "..", "tools", "stand_in")
-        env = dict(os.environ, XDG_DATA_DIRS=wd.mumble_applications(),
-                   CINDERMOOR_XDG_OPEN_LOG=xdg_log,
-                   PATH=os.path.abspath(stand_in) + os.pathsep + os.environ["PATH"])
-        self.prepare(settings={"TribesPath": wd.GAME_WIN, "VoiceClient": "Mumble",
-                               "VoiceName": "Zoë@home", "UseTWRW": "0",
-                               "Server": "voice.example:7000", "Channel": "Clan/Team #1",
-                               "Password": "a:b"})
-        launcher = self.start(LINK, env=env)
+        self.prepare(settings=dict({"TribesPath": wd.GAME_WIN, "UseTWRW": "0"}, **settings))
+        launcher = self.start(LINK, env=wd.recording_opener_env(xdg_log, scheme))
         x, y = self.quit_window(launcher)
         self.assertEqual(self.log_lines(1), [GAME_CONNECT])
-        url = wd.wait_for(lambda: os.path.exists(xdg_log) and open(xdg_log).read(),
-                          "the link handed to xdg-open")
-        self.assertEqual(url, "mumble://Zo%C3%AB%40home:a%3Ab@voice.example:7000/"
-                              "Clan/Team%20%231?version=1.2.0\n")
+        url = wd.wait_for(lambda: recorded(xdg_log), "the link handed to xdg-open")
         wd.click(x + QUIT_LABEL[0], y + QUIT_LABEL[1])
         launcher.wait_exit("the program to end after the quit click")
         self.assert_log_stays([GAME_CONNECT])
+        return url
+
+    def test_mumble_gets_its_link_the_game_starts_and_quit_leaves_the_voice_alone(self):
+        url = self.serve_url_client("mumble", {
+            "VoiceClient": "Mumble", "VoiceName": "Zoë@home", "Server": "voice.example:7000",
+            "Channel": "Clan/Team #1", "Password": "a:b"})
+        self.assertEqual(url, "mumble://Zo%C3%AB%40home:a%3Ab@voice.example:7000/"
+                              "Clan/Team%20%231?version=1.2.0\n")
+
+    # No TeamSpeak client can be installed here (Debian has none): the recording opener stands
+    # in for it behind a desktop entry for x-scheme-handler/ts3server.
+    def test_teamspeak_gets_its_link_the_game_starts_and_quit_leaves_the_voice_alone(self):
+        url = self.serve_url_client("ts3server", {
+            "VoiceClient": "TeamSpeak", "VoiceName": "Zoë", "Server": "[2001:db8::7]",
+            "Channel": "Clan/Team #1", "Password": "a&password=b"})
+        self.assertEqual(url, "ts3server://[2001:db8::7]?port=9987&nickname=Zo%C3%AB"
+                              "&password=a%26password%3Db&channel=Clan/Team%20%231\n")
 
     def test_own_server_without_launch_starts_only_the_game(self):
         launcher, (x, y) = self.serve(

@@ -9,7 +9,8 @@ from wine_driver import LauncherTest
 
 QUIT_SIZE = (350, 199)
 QUIT_LABEL = (300, 184)
-PASSWORDS = ["linkpass1", "recpass1", "voicepass1", "mumble:pass", "mumble%3Apass", "bad+pass1"]
+PASSWORDS = ["linkpass1", "recpass1", "voicepass1", "mumble:pass", "mumble%3Apass", "ts&pass",
+             "ts%26pass", "bad+pass1"]
 
 
 def log_folder():
@@ -49,19 +50,21 @@ class LogTest(LauncherTest):
     def test_served_and_refused_links_leave_their_lines_and_no_password(self):
         self.serve_and_quit({"UseTWRW": "0", "Server": "rw.example", "Channel": "clan",
                              "Password": "voicepass1"}, "tribes://10.0.0.1:28001/p=linkpass1")
-        env = dict(os.environ, XDG_DATA_DIRS=wd.mumble_applications(),
-                   CINDERMOOR_XDG_OPEN_LOG=wd.host_path(self.log_win) + ".xdg-open",
-                   PATH=os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..",
-                                                     "tools", "stand_in"))
-                   + os.pathsep + os.environ["PATH"])
+        env = wd.recording_opener_env(wd.host_path(self.log_win) + ".xdg-open", "mumble")
         self.serve_and_quit({"VoiceClient": "Mumble", "VoiceName": "Ann", "UseTWRW": "0",
                              "Server": "m.example", "Password": "mumble:pass"},
                             "tribes://10.0.0.1:28001/pr=recpass1", env)
+        env = wd.recording_opener_env(wd.host_path(self.log_win) + ".xdg-open", "ts3server")
+        self.serve_and_quit({"VoiceClient": "TeamSpeak", "VoiceName": "Ann", "UseTWRW": "0",
+                             "Server": "t.example", "Password": "ts&pass"},
+                            "tribes://10.0.0.1:28001/", env)
         self.refuse("tribes://10.0.0.1:28001/p=bad+pass1")
         log = read("launcher.log")
         for part in ["Start: Cindermoor Launcher", "Program started: C:\\cm-e2e\\Roger Wilco",
                      "roger.exe /join1 rw.example/clan ****", "+password ****",
-                     "URL opened: mumble://Ann:****@m.example/", "Quit clicked",
+                     "URL opened: mumble://Ann:****@m.example/",
+                     "URL opened: ts3server://t.example?port=9987&nickname=Ann&password=****",
+                     "Quit clicked",
                      "Message shown: Cindermoor Launcher: The password after", "End, exit code"]:
             self.assertIn(part, log)
         for name in ("launcher.log", "launcher.1.log"):
